@@ -141,13 +141,18 @@ std::vector<CaseField<PipeConeInputs>> fields() {
           "Grubosc blachy stozka|Grubosc blachy stozka (plaszcza) - 0: Dsm i Dsd wg opisu "
           "srednic, bez grubosci"},
          &In::ts},
+        {{"szew", "szew =", "[°]", "0", F::SignedReal,
+          "Polozenie szwu stozka|Polozenie szwu stozka - kat wokol jego osi od linii ciecia "
+          "plaszcza (0, jak dotad) w strone punktow Xd1, Xd2...; szew nie moze przecinac "
+          "otworu"},
+         &In::coneSeam},
     };
 }
 
 CalculatorDefinition definition() {
     return {.key = "rurastozek",
             .tabOrder = {"Dr", "Dsm", "Dsd", "P", "Beta", "alfa", "Hr", "Hs", "Lm", "E", "N", "tr",
-                         "ts"},
+                         "ts", "szew"},
             .developments = {{"rura", "RSRadioButRozwRur", "Rozwinięcie RURY - króćca",
                               "Schemat wyników - Rura", "w_rs_r"},
                              {"stozek", "RSRadioButRozwStoz", "Rozwinięcie STOŻKA - płaszcza",
@@ -196,8 +201,7 @@ CalculatorDefinition definition() {
                       {"joint", "set-in"}}},
                 },
             .weldedCut = true,
-            // The pipe starts at its seam; the cone's lies where its offset puts it.
-            .seamFields = {"alfa", ""}};
+            .seamFields = {"alfa", "szew"}};
 }
 
 void selectDevelopment(PipeConeInputs& in, std::size_t development) {

@@ -9,6 +9,8 @@
 
 #include "common/core/base/finite.h"
 #include "common/core/calculator/calculationresult.h"
+#include "common/core/calculator/fittingrange.h"
+#include "common/core/calculator/sheetseam.h"
 #include "common/core/geometry/curvesampling.h"
 #include "common/core/walls/wallhole.h"
 
@@ -18,6 +20,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace blachorys::core {
@@ -78,10 +81,22 @@ std::optional<TurnExtremes> reachOf(const PipeConeInputs& moved) {
     return reach;
 }
 
-/** A hole's points half a turn apart round the cone lie on either side of the mantle's cut. */
-bool crossesTheCut(const std::vector<double>& phis) {
+/** Where the mantle is cut: the seam's section angle, radians 0..2π. */
+double seamAngle(const PipeConeInputs& in) {
+    return seamWithinATurn(in.coneSeam) * kPi / 180;
+}
+
+/**
+ * A hole's points, by section angle, half a turn apart round the cone from the seam at `seam`
+ * lie on either side of the mantle's cut.
+ */
+bool crossesTheCut(const std::vector<double>& phis, double seam) {
+    const auto fromSeam = [seam](double phi) {
+        const double turned = std::fmod(phi - seam, 2 * kPi);
+        return turned < 0.0 ? turned + 2 * kPi : turned;
+    };
     for (std::size_t k = 1; k < phis.size(); ++k) {
-        if (std::fabs(phis[k] - phis[k - 1]) > kPi) {
+        if (std::fabs(fromSeam(phis[k]) - fromSeam(phis[k - 1])) > kPi) {
             return true;
         }
     }
@@ -89,16 +104,38 @@ bool crossesTheCut(const std::vector<double>& phis) {
 }
 
 /**
+ * The refusal of a seam through the hole, with the seam's angles, degrees, that clear it: the
+ * widest gap round the cone between the hole's points at section angles `phis`.
+ */
+std::string seamThroughTheHole(std::vector<double> phis) {
+    std::sort(phis.begin(), phis.end());
+    double gapFrom = phis.back();
+    double gapTo = phis.front() + 2 * kPi;
+    for (std::size_t k = 1; k < phis.size(); ++k) {
+        if (phis[k] - phis[k - 1] > gapTo - gapFrom) {
+            gapFrom = phis[k - 1];
+            gapTo = phis[k];
+        }
+    }
+    const double degrees = 180 / kPi;
+    return withWhatFits(kHoleOverTheCut, fittingRangeText("szew", gapFrom * degrees,
+                                                          gapTo * degrees));
+}
+
+/**
  * The hole the pipe needs at both faces of the cone's plate, round the pipe from the table's
  * angles as finely as a cut: whether the pipe passes the plate there, keeps clear of the
  * mantle's cut and stays within the cone's ends. A fault, or nothing.
  */
-const char* holeFault(const Joint& joint, const std::vector<double>& thetas, FrustumReach& reach) {
+std::optional<std::string> holeFault(const PipeConeInputs& in, const Joint& joint,
+                                     const std::vector<double>& thetas, FrustumReach& reach) {
     // Round each section by its arc and along the cone by height: the mantle's own millimetres,
     // near enough to sample the hole on as finely as a cut.
     const auto onMantle = [&joint](const PlateMeeting& m) {
         return PatternPoint{m.phi * joint.cone.radiusAt(m.point.z), m.point.z};
     };
+    std::vector<double> holeAngles;
+    bool crosses = false;
     for (const double depth : {0.0, joint.surfaces.coneInside}) {
         std::vector<PatternPoint> knots;
         // Each sample's section angle by its parameter, looked up once the curve is drawn.
@@ -147,14 +184,16 @@ const char* holeFault(const Joint& joint, const std::vector<double>& thetas, Fru
             at = std::lower_bound(rising ? at : phiAt.begin(), phiAt.end(), t, before);
             phis.push_back(at->second);
         }
-        if (crossesTheCut(phis)) {
-            return kHoleOverTheCut;
-        }
+        crosses = crosses || crossesTheCut(phis, seamAngle(in));
+        holeAngles.insert(holeAngles.end(), phis.begin(), phis.end());
         if (joint.surfaces.coneInside == 0.0) {
             break;
         }
     }
-    return nullptr;
+    if (crosses) {
+        return seamThroughTheHole(std::move(holeAngles));
+    }
+    return std::nullopt;
 }
 
 /** The mantle with its hole rolled out on the surface it is developed on. */
@@ -162,8 +201,9 @@ std::optional<std::string> developMantle(PipeConeModel& model, const Joint& join
                                          const std::vector<double>& thetas, bool referenceLoops) {
     const PipeConeInputs& in = model.inputs;
     const PipeConeSurfaces& s = joint.surfaces;
-    model.outline = referenceLoops ? developOutlineReference(joint.cone, in.N)
-                                   : developOutline(joint.cone, in.N);
+    const double seam = seamAngle(in);
+    model.outline = referenceLoops ? developOutlineReference(joint.cone, in.N, seam)
+                                   : developOutline(joint.cone, in.N, seam);
     const MantleSheet sheet(joint.cone, joint.plate, model.outline, s.coneDevelopment);
     model.exactArcs = sheet.arcs(model.outline);
     const MantleOutline& o = model.outline;
@@ -191,14 +231,18 @@ std::optional<std::string> developMantle(PipeConeModel& model, const Joint& join
             return kHoleMissesTheWall;
         }
         // Every layer between the faces keeps clear of the mantle's cut, as the faces do.
+        std::vector<double> holeAngles;
+        bool crosses = false;
         for (const SampledLayer& layer : through.hole->layers) {
             std::vector<double> phis;
             for (const double t : layer.angles) {
                 phis.push_back(joint.holeAt(t, layer.depth).value().phi);
             }
-            if (crossesTheCut(phis)) {
-                return kHoleOverTheCut;
-            }
+            crosses = crosses || crossesTheCut(phis, seam);
+            holeAngles.insert(holeAngles.end(), phis.begin(), phis.end());
+        }
+        if (crosses) {
+            return seamThroughTheHole(std::move(holeAngles));
         }
         table = through.hole->points;
         model.exactHole = through.hole->exact;
@@ -286,8 +330,8 @@ Construction<PipeConeModel> construct(const PipeConeInputs& in, bool referenceLo
         return refused(in, kMissesTheCone);
     }
     model.exactTemplate = std::move(*exactCut);
-    if (const char* fault = holeFault(joint, thetas, reach)) {
-        return refused(in, fault);
+    if (const std::optional<std::string> fault = holeFault(in, joint, thetas, reach)) {
+        return refused(in, *fault);
     }
     if (const std::optional<std::string> past = pastAnEndFault(in, joint.cone, reach, reachOf)) {
         return failed(*past);

@@ -26,7 +26,7 @@ inline constexpr const char* kEndInsideTheCone =
     "Blad obliczen. Prawdopodobnie koniec RURY lezy wewnatrz STOZKA - RURA nie wychodzi ze "
     "STOZKA - zmien BETA, Hr lub Lm.";
 inline constexpr const char* kHoleOverTheCut =
-    "Blad obliczen. Prawdopodobnie otwor przecina linie ciecia (szew) STOZKA - zmien P.";
+    "Blad obliczen. Prawdopodobnie otwor przecina linie ciecia (szew) STOZKA - zmien P lub szew.";
 /** A wall's layer of the pipe's contact surface misses the cone's inside face: no hole. */
 inline constexpr const char* kHoleMissesTheWall =
     "Blad obliczen. Prawdopodobnie RURA nie przechodzi przez cala scianke STOZKA - otworu nie "

@@ -77,7 +77,8 @@ PatternPoint MantleSheet::at(const PlateMeeting& m) const {
         return m_mean.at(m.phi, m.height);
     }
     const Point3& p = m.point;
-    const double psi = developedAngle(m_outline, sectionAngle(m_cone, p.x, p.y, p.z));
+    const double psi =
+        developedAngle(m_outline, angleFromCut(m_outline, sectionAngle(m_cone, p.x, p.y, p.z)));
     const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
     return {length * std::cos(psi), length * std::sin(psi)};
 }
@@ -85,7 +86,8 @@ PatternPoint MantleSheet::at(const PlateMeeting& m) const {
 std::vector<PatternPoint> MantleSheet::tablePoints(const std::vector<PlateMeeting>& meetings,
                                                    bool referenceLoops) const {
     std::vector<PatternPoint> table;
-    if (!thin()) {
+    // The fans develop from the cut at section angle 0; a turned seam's sheet is the outline's.
+    if (!thin() || m_outline.seam != 0.0) {
         for (const PlateMeeting& m : meetings) {
             table.push_back(at(m));
         }

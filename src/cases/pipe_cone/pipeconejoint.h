@@ -57,9 +57,10 @@ public:
     PatternPoint at(const PlateMeeting& m) const;
 
     /**
-     * The table's points: without a plate each by its own fan of thin triangles
-     * (`developPoints`, or with `referenceLoops` the straightforward loop), as the mantle's
-     * points have always been developed; with one as `at`.
+     * The table's points: without a plate and with the seam where it has always been, each by
+     * its own fan of thin triangles (`developPoints`, or with `referenceLoops` the
+     * straightforward loop), as the mantle's points have always been developed; otherwise as
+     * `at`.
      */
     std::vector<PatternPoint> tablePoints(const std::vector<PlateMeeting>& meetings,
                                           bool referenceLoops) const;

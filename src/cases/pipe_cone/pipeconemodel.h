@@ -32,6 +32,8 @@ struct PipeConeInputs {
     int N = 24;         ///< parts of the pipe's circumference
     double tr = 0.0;    ///< wall thickness of the pipe
     double ts = 0.0;    ///< thickness of the cone's plate
+    /** Where the mantle's seam lies round the cone, degrees on from the drawn cut. */
+    double coneSeam = 0.0;
     BranchJoint joint = BranchJoint::SetOn;
     PartMaking pipeMade = PartMaking::RolledFromPlate;
     PipeConeDevelopment development = PipeConeDevelopment::Pipe;
@@ -84,7 +86,7 @@ struct PipeConeModel {
      * pipe's contact surface at the cone's outside face, mm. 0 without a plate thickness.
      */
     double holeOverhang = 0.0;
-    /** Mantle: both end arcs, developed from the cut. */
+    /** Mantle: both end arcs, developed from the cut (its section angle `outline.seam`). */
     MantleOutline outline;
     /**
      * Mantle: where template generator i meets the cone, in the cone's frame (with a wall, where

@@ -1,6 +1,7 @@
 #include "cases/pipe_cone/pipeconeoutputs.h"
 
 #include "common/core/base/numbertext.h"
+#include "common/core/calculator/sheetseam.h"
 #include "common/core/pattern/patternlines.h"
 
 #include <string>
@@ -65,7 +66,12 @@ std::vector<std::string> templateResults(const PipeConeModel& model) {
 
 std::vector<std::string> mantleResults(const PipeConeModel& m) {
     const MantleOutline& o = m.outline;
-    std::vector<std::string> lines{"Rozwiniecie STOZKA (PLASZCZA)", "Kontur zewnetrzny Plaszcza"};
+    std::vector<std::string> lines{"Rozwiniecie STOZKA (PLASZCZA)"};
+    if (const double seam = seamWithinATurn(m.inputs.coneSeam); seam != 0.0) {
+        lines.push_back("Szew stozka przy " + formatReport(seam) +
+                        " [°] od linii ciecia (szew = 0) - kontur od szwu");
+    }
+    lines.emplace_back("Kontur zewnetrzny Plaszcza");
     for (std::size_t j = 0; j < o.Xm.size(); ++j) {
         lines.push_back(pointLine(
             static_cast<int>(j), "  ",

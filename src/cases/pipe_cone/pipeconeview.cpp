@@ -227,8 +227,8 @@ DevelopedPart walledMantle(const PipeConeModel& model, const ConeMantle& cone,
         {LineRole::EndEdge, [frame, Zd](Point3 p) { return frame.toCone(p).z - Zd; }});
     part.meetings.push_back(
         {LineRole::StartEdge, [frame, Zm](Point3 p) { return frame.toCone(p).z - Zm; }});
-    const Point3 foot = plate->pointAt(0.0, 0.0, mean);
-    const Point3 along = plate->pointAt(0.0, 1.0, mean);
+    const Point3 foot = plate->pointAt(plate->seam(), 0.0, mean);
+    const Point3 along = plate->pointAt(plate->seam(), 1.0, mean);
     const Point3 through{foot.x, foot.y, foot.z};
     const Point3 seam = Point3{along.x, along.y, along.z} - through;
     part.meetings.push_back({LineRole::SeamEdge, [frame, through, seam](Point3 p) {
@@ -307,9 +307,10 @@ JointView pipeConeView(const PipeConeModel& model) {
         view.others.push_back(pipeAround(cone, pipe, frame, surfacesOf(in)));
     } else {
         const double Zd = cone.Zd();
+        const double seam = model.outline.seam;
         const auto unrolling = std::make_shared<const ConeUnrolling>(
-            Point3{}, [cone, Zd](double phi) { return onMantle(cone, phi, Zd); }, 0.0, 2 * kPi,
-            kUnrollingStepsPerTurn);
+            Point3{}, [cone, Zd](double phi) { return onMantle(cone, phi, Zd); }, seam,
+            seam + 2 * kPi, kUnrollingStepsPerTurn);
         const double middle = unrolling->totalAngle() / 2;
         part.contours = {0, 1};
         part.faces.push_back([unrolling, frame, middle](PatternPoint p) {
@@ -327,7 +328,7 @@ JointView pipeConeView(const PipeConeModel& model) {
             {LineRole::EndEdge, [frame, Zd](Point3 p) { return frame.toCone(p).z - Zd; }});
         part.meetings.push_back(
             {LineRole::StartEdge, [frame, Zm](Point3 p) { return frame.toCone(p).z - Zm; }});
-        const Point3 cut = unrolling->direction(0.0);
+        const Point3 cut = unrolling->direction(seam);
         part.meetings.push_back({LineRole::SeamEdge, [frame, cut](Point3 p) {
                                      return fromLine(frame.toCone(p), Point3{}, cut);
                                  }});

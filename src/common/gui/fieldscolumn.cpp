@@ -15,6 +15,11 @@ constexpr int kMargin = 4;
 constexpr int kRowSpacing = 2;
 /** The gap between two columns of fields, beyond the grid's spacing, pixels. */
 constexpr int kColumnGap = 2 * kMargin;
+/**
+ * The most fields the narrow column holds, packed, within the designed window's height at the
+ * usual fonts; the rows after them stand under the note, level with the column's last ones.
+ */
+constexpr std::size_t kMostRowsInColumn = 13;
 
 } // namespace
 
@@ -59,8 +64,8 @@ void FieldsColumn::arrange() {
         for (QWidget* development : m_developments) {
             fields->addWidget(development);
         }
-        fields->addLayout(fieldGrid(2));
-        fields->addLayout(buttonRows(true));
+        fields->addLayout(fieldGrid(0, m_rows.size(), 2));
+        fields->addLayout(buttonRows(QWIDGETSIZE_MAX));
         fields->addStretch(1);
         top->addLayout(fields);
         top->addWidget(m_note, 0, Qt::AlignTop);
@@ -73,32 +78,39 @@ void FieldsColumn::arrange() {
     for (QWidget* development : m_developments) {
         top->addWidget(development);
     }
+    const std::size_t inColumn = std::min(m_rows.size(), kMostRowsInColumn);
     auto* noteColumn = new QVBoxLayout;
     noteColumn->addWidget(m_note);
     noteColumn->addStretch(1);
-    noteColumn->addLayout(buttonRows(false));
+    if (inColumn < m_rows.size()) {
+        noteColumn->addLayout(fieldGrid(inColumn, m_rows.size(), 1));
+        // Under the note and its fields the buttons have the height of two rows alone.
+        noteColumn->addLayout(buttonRows(widestPair()));
+    } else {
+        noteColumn->addLayout(buttonRows(m_note->width()));
+    }
     auto* fieldsAndNote = new QHBoxLayout;
-    fieldsAndNote->addLayout(fieldGrid(1));
+    fieldsAndNote->addLayout(fieldGrid(0, inColumn, 1));
     fieldsAndNote->addLayout(noteColumn);
     fieldsAndNote->addStretch(1);
     top->addLayout(fieldsAndNote);
 }
 
-QLayout* FieldsColumn::fieldGrid(int columns) const {
+QLayout* FieldsColumn::fieldGrid(std::size_t first, std::size_t end, int columns) const {
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(m_packedRows ? 0 : kRowSpacing);
     grid->setHorizontalSpacing(kMargin);
-    const int count = static_cast<int>(m_rows.size());
+    const int count = static_cast<int>(end - first);
     const int rowsPerColumn = (count + columns - 1) / columns;
     // Label, field and unit, then an empty column before the next three.
     constexpr int kGridColumnsPerFieldColumn = 4;
     for (int i = 0; i < count; ++i) {
-        const Row& row = m_rows[static_cast<std::size_t>(i)];
+        const Row& row = m_rows[first + static_cast<std::size_t>(i)];
         const int line = i % rowsPerColumn;
-        const int first = i / rowsPerColumn * kGridColumnsPerFieldColumn;
-        grid->addWidget(row.label, line, first, Qt::AlignRight);
-        grid->addWidget(row.field, line, first + 1);
-        grid->addWidget(row.unit, line, first + 2);
+        const int column = i / rowsPerColumn * kGridColumnsPerFieldColumn;
+        grid->addWidget(row.label, line, column, Qt::AlignRight);
+        grid->addWidget(row.field, line, column + 1);
+        grid->addWidget(row.unit, line, column + 2);
     }
     for (int column = 1; column < columns; ++column) {
         grid->setColumnMinimumWidth(column * kGridColumnsPerFieldColumn - 1, kColumnGap);
@@ -107,12 +119,21 @@ QLayout* FieldsColumn::fieldGrid(int columns) const {
     return grid;
 }
 
-QLayout* FieldsColumn::buttonRows(bool oneRow) const {
+int FieldsColumn::widestPair() const {
+    int widest = 0;
+    for (std::size_t i = 0; i < m_buttons.size(); i += 2) {
+        const int second =
+            i + 1 < m_buttons.size() ? kMargin + m_buttons[i + 1]->sizeHint().width() : 0;
+        widest = std::max(widest, m_buttons[i]->sizeHint().width() + second);
+    }
+    return widest;
+}
+
+QLayout* FieldsColumn::buttonRows(int rowWidth) const {
     // Under the note, as many to a row as stand within the note's width ("Licz" and "Arkusz"
     // do), the next ones below: a row wider than the note would widen the designed window, and
     // a caption a few pixels wider in another font must not. A wide window has room for them in
     // one row, which leaves its memo the height of a row more.
-    const int rowWidth = oneRow ? QWIDGETSIZE_MAX : m_note->width();
     auto* rows = new QVBoxLayout;
     rows->setSpacing(kMargin / 2);
     QHBoxLayout* row = nullptr;

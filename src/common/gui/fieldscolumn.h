@@ -10,10 +10,10 @@ namespace blachorys::gui {
 
 /**
  * The upper left of a calculator window: the development selector, the fields with their labels
- * and units, the note beside them, "Licz", "Arkusz" and the other buttons. Narrow, as designed: the developments
- * above, the fields in one column, the note beside them with the buttons under it. Wide (a
- * maximised window, whose results box stands its buttons beside the memo): the fields in two
- * columns under the developments, the buttons under them and the note beside, so that the memo
+ * and units, the note beside them, "Licz", "Arkusz" and the other buttons. Narrow, as designed: the
+ * developments above, the fields in one column, the note beside them with the buttons under it.
+ * Wide (a maximised window, whose results box stands its buttons beside the memo): the fields in
+ * two columns under the developments, the buttons under them and the note beside, so that the memo
  * below gets the height the single column took.
  */
 class FieldsColumn final : public QWidget {
@@ -40,10 +40,12 @@ public slots:
 
 private:
     void arrange();
-    /** The rows, top to bottom and then into the next of `columns` columns. */
-    QLayout* fieldGrid(int columns) const;
-    /** The buttons in one row, or in rows each within the note's width. */
-    QLayout* buttonRows(bool oneRow) const;
+    /** The rows `first` to `end`, top to bottom and then into the next of `columns` columns. */
+    QLayout* fieldGrid(std::size_t first, std::size_t end, int columns) const;
+    /** The buttons in rows, as many to a row as stand within `rowWidth` pixels. */
+    QLayout* buttonRows(int rowWidth) const;
+    /** The width of the widest two neighbouring buttons side by side, pixels. */
+    int widestPair() const;
 
     std::vector<QWidget*> m_developments;
     std::vector<Row> m_rows;

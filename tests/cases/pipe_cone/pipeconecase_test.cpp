@@ -182,8 +182,8 @@ const std::string kPastAnEnd =
 const std::string kEndInsideTheCone =
     "Blad obliczen. Prawdopodobnie koniec RURY lezy wewnatrz STOZKA - RURA nie wychodzi ze "
     "STOZKA - zmien BETA, Hr lub Lm.";
-const std::string kOverTheSeam =
-    "Blad obliczen. Prawdopodobnie otwor przecina linie ciecia (szew) STOZKA - zmien P.";
+const std::string kOverTheSeam = "Blad obliczen. Prawdopodobnie otwor przecina linie ciecia "
+                                 "(szew) STOZKA - zmien P lub szew (pasuje szew od 31.4 do 350.0).";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PipeConeFailure,

@@ -82,6 +82,81 @@ TEST(PipeConeView, BothPatternsThroughTheirWallsMeetInEitherJoint) {
     }
 }
 
+// The mantle's seam turned: rolled up, every point of the hole lands where it lands with the
+// seam at the cut, the outline starts (Xd0) the asked angle on round the large end, the way its
+// points run, and the mantle still closes round the pipe and along its seam.
+TEST(PipeConeView, ATurnedSeamCutsTheMantleElsewhereFromTheSameCone) {
+    const struct {
+        const char* what;
+        test::FieldChanges joint;
+        double seam;
+    } cases[] = {
+        {"defaults", {}, 200.0},
+        {"walls set on", {{"tr", "8"}, {"ts", "10"}}, 150.0},
+        {"oblique, inclined, set in",
+         {{"tr", "8"},
+          {"ts", "10"},
+          {"P", "-120"},
+          {"Beta", "60"},
+          {"alfa", "30"},
+          {"E", "-150"},
+          {"joint", "set-in"}},
+         -110.0},
+    };
+    constexpr std::size_t kMantle = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::FieldChanges turned = c.joint;
+        turned.push_back({"szew", std::to_string(c.seam)});
+        const CalculatorInputs texts = test::changedTexts(pipeConeCalculator(), c.joint);
+        const auto before = pipeConeCalculator().calculate(texts, kMantle, "d");
+        const auto after = pipeConeCalculator().calculate(
+            test::changedTexts(pipeConeCalculator(), turned), kMantle, "d");
+        ASSERT_TRUE(before.outputs && after.outputs);
+        const Pattern& was = before.outputs->pattern;
+        const Pattern& is = after.outputs->pattern;
+        const DevelopedPart wasPart = before.outputs->view().developed.front();
+        const DevelopedPart isPart = after.outputs->view().developed.front();
+        // The section angle round the cone's centre line at a rolled-up point.
+        const double Dsm = value(texts, "Dsm"), Dsd = value(texts, "Dsd");
+        const double Hs = value(texts, "Hs"), E = value(texts, "E");
+        const double Zm = Dsd * Hs / (Dsd - Dsm) - Hs;
+        const auto roundAt = [&](const DevelopedPart& part, const PointMark& mark) {
+            const Point3 p = part.measuredOn({mark.x, mark.y});
+            return std::atan2(p.z - (Zm + p.x) * E / Hs, p.y);
+        };
+        const auto mark = [](const Pattern& pattern, const std::string& text) {
+            for (const PointMark& m : pattern.points) {
+                if (m.text == text) {
+                    return m;
+                }
+            }
+            ADD_FAILURE() << "no mark " << text;
+            return PointMark{};
+        };
+        double farthest = 0.0;
+        for (const PointMark& b : was.points) {
+            if (b.text.starts_with("Xo")) {
+                const PointMark a = mark(is, b.text);
+                EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 1.0) << "the hole did not move";
+                const Point3 d = isPart.measuredOn({a.x, a.y}) - wasPart.measuredOn({b.x, b.y});
+                farthest = std::max(farthest, std::sqrt(dot(d, d)));
+            }
+        }
+        EXPECT_LT(farthest, 0.05);
+        const auto wrapped = [](double a) { return std::remainder(a, 2 * kPi); };
+        const double start = roundAt(wasPart, mark(was, "Xd0"));
+        const double onward = wrapped(roundAt(wasPart, mark(was, "Xd1")) - start) > 0 ? 1 : -1;
+        // A walled mantle's mean layer meets the end's plane a little round from its typed
+        // generator, by an amount that changes round the cone: within 0.03° here.
+        EXPECT_NEAR(wrapped(roundAt(isPart, mark(is, "Xd0")) - start),
+                    wrapped(onward * c.seam * kPi / 180), c.joint.empty() ? 1e-9 : 5e-4);
+        const JointFit fit = measureFit(is, after.outputs->view());
+        ASSERT_TRUE(fit.measured);
+        EXPECT_LE(fit.largestGap, kCutAllowance) << "at " << fit.nearestPoint;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, PipeConeView,
     ::testing::Values(PipeOnCone{"defaults", {}},

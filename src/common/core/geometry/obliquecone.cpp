@@ -34,6 +34,19 @@ double sectionAngle(const ConeMantle& cone, double x, double y, double z) {
     return phi < 0.0 ? phi + 2 * kPi : phi;
 }
 
+double angleFromCut(const MantleOutline& outline, double phi) {
+    if (outline.seam == 0.0) {
+        return phi;
+    }
+    // A whole turn on from the cut is its other side, the outline's end, not its start.
+    const double turned = phi - outline.seam;
+    if (turned >= 0.0 && turned <= 2 * kPi) {
+        return turned;
+    }
+    const double within = std::fmod(turned, 2 * kPi);
+    return within < 0.0 ? within + 2 * kPi : within;
+}
+
 double developedAngle(const MantleOutline& outline, double phi) {
     const auto& angles = outline.fineAngles;
     const double step = 2 * kPi / outline.M;

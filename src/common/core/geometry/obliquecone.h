@@ -88,6 +88,12 @@ struct MantleOutline {
 };
 
 /**
+ * A section angle of the cone's frame measured from the outline's cut, 0..2π: an angle a whole
+ * turn on from the cut stays at the outline's end.
+ */
+double angleFromCut(const MantleOutline& outline, double phi);
+
+/**
  * The developed angle of the generator at section angle φ (measured 0..2π from the cut), from the
  * outline's fine generators, between two of them along the straight line joining their angles.
  */

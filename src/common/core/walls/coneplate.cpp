@@ -237,20 +237,12 @@ PatternPoint LayerDevelopment::developed(double phi, double psi, PatternPoint fo
 
 PatternPoint LayerDevelopment::at(double phi, double height) const {
     const double step = 2 * kPi / m_outline.M;
-    const double at = std::clamp(fromCut(phi) / step, 0.0, static_cast<double>(m_outline.M));
+    const double at = std::clamp(angleFromCut(m_outline, phi) / step, 0.0, static_cast<double>(m_outline.M));
     const auto s = std::min(static_cast<std::size_t>(at), m_foot.size() - 2);
     const double share = at - static_cast<double>(s);
     const PatternPoint foot{m_foot[s].x + share * (m_foot[s + 1].x - m_foot[s].x),
                             m_foot[s].y + share * (m_foot[s + 1].y - m_foot[s].y)};
-    return developed(phi, developedAngle(m_outline, fromCut(phi)), foot, height);
-}
-
-double LayerDevelopment::fromCut(double phi) const {
-    if (m_outline.seam == 0.0) {
-        return phi;
-    }
-    const double turned = std::fmod(phi - m_outline.seam, 2 * kPi);
-    return turned < 0.0 ? turned + 2 * kPi : turned;
+    return developed(phi, developedAngle(m_outline, angleFromCut(m_outline, phi)), foot, height);
 }
 
 PatternPoint LayerDevelopment::atFine(std::size_t s, double height) const {

@@ -92,8 +92,6 @@ public:
 
 private:
     PatternPoint developed(double phi, double psi, PatternPoint foot, double height) const;
-    /** The section angle φ measured from the outline's cut, 0..2π. */
-    double fromCut(double phi) const;
 
     const ConePlate& m_plate;
     const MantleOutline& m_outline;
