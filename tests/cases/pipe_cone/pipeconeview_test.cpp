@@ -134,10 +134,11 @@ TEST(PipeConeView, ATurnedSeamCutsTheMantleElsewhereFromTheSameCone) {
             ADD_FAILURE() << "no mark " << text;
             return PointMark{};
         };
+        ASSERT_EQ(is.points.size(), was.points.size());
         double farthest = 0.0;
-        for (const PointMark& b : was.points) {
+        for (std::size_t i = 0; i < is.points.size(); ++i) {
+            const PointMark &a = is.points[i], &b = was.points[i];
             if (b.text.starts_with("Xo")) {
-                const PointMark a = mark(is, b.text);
                 EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 1.0) << "the hole did not move";
                 const Point3 d = isPart.measuredOn({a.x, a.y}) - wasPart.measuredOn({b.x, b.y});
                 farthest = std::max(farthest, std::sqrt(dot(d, d)));

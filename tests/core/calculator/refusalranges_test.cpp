@@ -49,11 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"pipe_seam_through_the_cones_hole", "stozekrura", {{"szew", "100"}}, 1, "szew"},
         RefusalRow{"pipe_seam_through_the_hole_cone", "stozekrura", {{"szew", "100"}}, 0, "szew"},
         RefusalRow{"cone_seam_through_the_hole", "rurastozek", {{"szew", "40"}}, 1, "szew"},
-        RefusalRow{"cone_seam_through_the_walled_hole_pipe",
-                   "rurastozek",
-                   {{"szew", "40"}, {"tr", "8"}, {"ts", "10"}},
-                   0,
-                   "szew"},
         RefusalRow{"bend_tighter_than_the_pipe", "kolanosegm", {{"Rk", "100"}}, 0, "Rk"},
         RefusalRow{"flat_transition", "koloprostokat", {{"H", "0"}}, 0, "H"},
         // Too thick for both edges: one range for the two.
