@@ -106,6 +106,21 @@ TEST_P(EveryJoint, WithAWallTheDefaultsMeetWithinACutsAllowance) {
             }
             std::printf("[fit] %s joint %zu development %zu, wall 5 mm: %.4f mm at %s\n",
                         d.key.c_str(), way, development, fit.largestGap, fit.nearestPoint.c_str());
+            // Its seam turned (where a seam through a hole is not refused): the plate still
+            // closes along it, its far end where its start is.
+            const std::string seam =
+                development < d.seamFields.size() ? d.seamFields[development] : "";
+            if (const auto field = fieldIndex(d, seam)) {
+                CalculatorInputs turned = inputs;
+                turned.fieldTexts[*field] = "200";
+                const auto other = GetParam()->calculate(turned, development, "d");
+                if (other.outputs) {
+                    const JointFit turnedFit =
+                        measureFit(other.outputs->pattern, other.outputs->view());
+                    EXPECT_LE(turnedFit.largestGap, kCutAllowance)
+                        << seam << " 200 at " << turnedFit.nearestPoint;
+                }
+            }
         }
     }
 }
