@@ -132,11 +132,15 @@ CaseDescriptor<TransitionInputs, TransitionModel> descriptor() {
           "wg wyboru ponizej, rozwiniecie na osi blachy (warstwa obojetna w polowie grubosci), "
           "zagiecia ostre"},
          &In::t},
+        {{"szew", "szew =", "[°]", "0", F::SignedReal,
+          "Polozenie szwu|Polozenie szwu - kat wokol osi kola od punktu 1-0 (0, jak dotad) w "
+          "strone punktow 1-1, 1-2...; szew lezy wzdluz najblizszej linii punktu"},
+         &In::seam},
     };
     c.selectors = selectors();
     c.definition = {
         .key = "koloprostokat",
-        .tabOrder = {"A", "PA", "B", "PB", "D", "H", "N", "t"},
+        .tabOrder = {"A", "PA", "B", "PB", "D", "H", "N", "t", "szew"},
         .largestN = kMaxDivisions / 4,
         .savedInputsFileName = "dane_kp.dat",
         .positionalSavedFields = 7,
@@ -155,6 +159,7 @@ CaseDescriptor<TransitionInputs, TransitionModel> descriptor() {
                       {{"A", "500"}, {"B", "400"}, {"D", "250"}, {"H", "80"}, {"N", "24"}}},
                      {"plate_outside", "", {{"t", "5"}}},
                      {"plate_inside", "", {{"t", "12"}, {"diameters", "inside"}}}}};
+    c.definition.seamFields = {"szew"};
     c.checks = transitionChecks;
     c.compute = computeOrRefuse;
     c.outputs = transitionOutputs;

@@ -1,6 +1,7 @@
 #include "cases/transition/transitionmodel.h"
 
 #include "common/core/base/finite.h"
+#include "common/core/calculator/sheetseam.h"
 #include "common/core/geometry/thintriangle.h"
 
 #include <algorithm>
@@ -64,6 +65,28 @@ std::size_t TransitionModel::pointIndex(int k, int i) const {
     return static_cast<std::size_t>((k - 1) * (inputs.N + 1) + i);
 }
 
+std::size_t TransitionModel::cornerOfLine(int k, int i, bool atSeamEnd) const {
+    const bool beforeTheSeam = k == seam.fan && (i < seam.point || atSeamEnd);
+    return beforeTheSeam ? 4 : static_cast<std::size_t>(k - 1);
+}
+
+std::size_t TransitionModel::cornerAfter(int k) const {
+    const int next = k % 4;
+    return next == seam.fan - 1 ? 4 : static_cast<std::size_t>(next);
+}
+
+SeamLine seamLineOf(const TransitionInputs& in) {
+    // N lines to a quarter; the nearest one, counted round from point 1-0.
+    const long lines = 4L * in.N;
+    const long nearest =
+        std::lround(seamWithinATurn(in.seam) / 360.0 * static_cast<double>(lines)) % lines;
+    return {static_cast<int>(nearest / in.N) + 1, static_cast<int>(nearest % in.N)};
+}
+
+double seamLineAngle(const TransitionInputs& in, SeamLine seam) {
+    return 90.0 * (seam.fan - 1) + 90.0 * seam.point / in.N;
+}
+
 namespace {
 
 /** Whether a size (a side, or the diameter) still has an inside face with the plate's thickness. */
@@ -103,23 +126,36 @@ std::vector<std::string> validateTransition(const TransitionInputs& in) {
 
 namespace {
 
-/** The fans developed fine triangle by fine triangle, quarter by quarter. */
+/** The fans developed fine triangle by fine triangle, round from the seam to it again. */
 struct Development {
-    /** Every fine circle point, from (1, 0) to (4, N), the points quarters share once. */
+    /** Every fine circle point from the seam round to it again, the points quarters share once. */
     std::vector<PatternPoint> fine;
-    /** The reported circle points, quarter by quarter, the shared ones twice. */
+    /**
+     * The reported circle points by `pointIndex`, the shared ones twice; the seam's where the
+     * pattern starts, and again at its end in `seamEnd`.
+     */
     std::vector<PatternPoint> reported;
+    PatternPoint seamEnd;
+    /** Corners 1 to 4 as `TransitionModel::Xp` holds them, the seam's corner at the end last. */
     std::array<PatternPoint, 5> corners{};
     double shortestLine = 0.0;
 };
 
+/** The corner of quarter k (1 to 4) in space: 1 at +A/2, +B/2, then counterclockwise. */
+SpacePoint cornerInSpace(const TransitionInputs& in, int k) {
+    const double x = k == 1 || k == 4 ? 1.0 : -1.0;
+    const double y = k <= 2 ? 1.0 : -1.0;
+    return {x * in.A / 2 + in.PA, y * in.B / 2 + in.PB, in.H};
+}
+
 /**
  * The development of the inputs with `step` fine parts between reported points and `M` per
- * quarter. Placed `late`, each fine point is set down before the angle of its own thin
- * triangle turns the line, as the point table has always been made; otherwise after it, which
- * is the exact development.
+ * quarter, from the seam's line round to it again: the rest of the seam's fan, each flat
+ * triangle and fan after it, and the seam's fan up to the seam. Placed `late`, each fine point
+ * is set down before the angle of its own thin triangle turns the line, as the point table has
+ * always been made; otherwise after it, which is the exact development.
  */
-Development develop(const TransitionInputs& in, int step, int M, bool late) {
+Development develop(const TransitionInputs& in, int step, int M, bool late, SeamLine seam) {
     Development d;
     const double radius = in.D / 2;
     const double deltaPhi = 2 * kPi / (4 * M);
@@ -128,36 +164,44 @@ Development develop(const TransitionInputs& in, int step, int M, bool late) {
     const auto circlePoint = [radius](double phi) {
         return SpacePoint{radius * std::cos(phi), radius * std::sin(phi), 0.0};
     };
-    d.reported.reserve(4 * (static_cast<std::size_t>(in.N) + 1));
+    const int seamFine = seam.point * step;
+    d.reported.resize(4 * (static_cast<std::size_t>(in.N) + 1));
     d.fine.reserve(4 * static_cast<std::size_t>(M) + 1);
-    double phi = 0.0;
+    double phi = static_cast<double>((seam.fan - 1) * M + seamFine) * deltaPhi;
     double direction = 0.0; // of the current line from the current corner, in the pattern
     double apex = 0.0;      // the last thin triangle's angle at the corner
-    SpacePoint corner{in.PA + in.A / 2, in.PB + in.B / 2, in.H};
+    SpacePoint corner = cornerInSpace(in, seam.fan);
     double Xc = 0.0;
     double Yc = 0.0;
     double length = 0.0;
     double previousLength = 0.0;
-    d.shortestLine = distance(corner, circlePoint(0.0));
-    for (int k = 1; k <= 4; ++k) {
-        for (int j = 0; j <= M; ++j) {
+    d.shortestLine = distance(corner, circlePoint(phi));
+    // Four fans from the seam's on, and the seam's again up to the seam where it lies inside it.
+    const int pieces = seamFine == 0 ? 4 : 5;
+    for (int piece = 0; piece < pieces; ++piece) {
+        const int k = (seam.fan - 1 + piece) % 4 + 1;
+        const int first = piece == 0 ? seamFine : 0;
+        const int last = piece == 4 ? seamFine : M;
+        for (int j = first; j <= last; ++j) {
             length = distance(corner, circlePoint(phi));
             d.shortestLine = std::min(d.shortestLine, length);
-            if (j > 0) {
+            if (j > first) {
                 apex = triangleAngle(length, previousLength, ds);
                 if (!late) {
                     direction += apex;
                 }
             }
             // Late, the point goes down before the angle just found turns the direction; at
-            // j = 0 the turn is the one left over from the previous fan.
+            // a fan's first line the turn is the one left over from the fan before.
             const PatternPoint point{Xc + length * std::cos(direction),
                                      Yc + length * std::sin(direction)};
             if (j % step == 0) {
-                d.reported.push_back(point);
+                (piece == 4 && j == last ? d.seamEnd
+                                         : d.reported[static_cast<std::size_t>(
+                                               (k - 1) * (in.N + 1) + j / step)]) = point;
             }
-            // A quarter's first point is the last one of the quarter before, found again.
-            if (k == 1 || j > 0) {
+            // A fan's first point is the last one of the fan before, found again.
+            if (piece == 0 || j > 0) {
                 d.fine.push_back(point);
             }
             phi += deltaPhi;
@@ -166,16 +210,16 @@ Development develop(const TransitionInputs& in, int step, int M, bool late) {
                 direction += apex;
             }
         }
+        if (piece == 4) {
+            break;
+        }
         // Back to the circle point this quarter shares with the next, and to its line.
         phi -= deltaPhi;
         if (late) {
             direction -= apex;
         }
 
-        // One radian past the quarter's end lies inside the next quadrant: its signs pick the
-        // next corner (2, 3, 4, then 1 again).
-        const SpacePoint next{sign(std::cos(phi + 1)) * in.A / 2 + in.PA,
-                              sign(std::sin(phi + 1)) * in.B / 2 + in.PB, in.H};
+        const SpacePoint next = cornerInSpace(in, k % 4 + 1);
         const double side = k % 2 == 1 ? in.A : in.B;
         const double nextLength = distance(next, circlePoint(phi));
         d.shortestLine = std::min(d.shortestLine, nextLength);
@@ -183,10 +227,15 @@ Development develop(const TransitionInputs& in, int step, int M, bool late) {
         const double atOldCorner = triangleAngle(length, side, nextLength);
         Xc += side * std::cos(direction + atOldCorner);
         Yc += side * std::sin(direction + atOldCorner);
-        d.corners[static_cast<std::size_t>(k)] = {Xc, Yc};
+        const bool backAtTheSeam = piece == 3;
+        d.corners[backAtTheSeam ? 4 : static_cast<std::size_t>(k % 4)] = {Xc, Yc};
         const double atCirclePoint = triangleAngle(length, nextLength, side);
         direction -= atCirclePoint;
         corner = next;
+    }
+    if (seamFine == 0) {
+        // The seam's point at the end is the point the fan before the seam's ends at.
+        d.seamEnd = d.reported[static_cast<std::size_t>(((seam.fan + 2) % 4) * (in.N + 1) + in.N)];
     }
     return d;
 }
@@ -203,8 +252,9 @@ TransitionModel computeTransition(const TransitionInputs& in) {
     m.developed = developedInputs(in);
     m.step = kFinePartsPerQuarter / in.N;
     m.M = m.step * in.N;
-    const Development table = develop(m.developed, m.step, m.M, true);
-    const Development exact = develop(m.developed, m.step, m.M, false);
+    m.seam = seamLineOf(in);
+    const Development table = develop(m.developed, m.step, m.M, true, m.seam);
+    const Development exact = develop(m.developed, m.step, m.M, false, m.seam);
     const std::size_t points = table.reported.size();
     m.Xk.resize(points);
     m.Yk.resize(points);
@@ -216,10 +266,13 @@ TransitionModel computeTransition(const TransitionInputs& in) {
         m.Xp[c] = table.corners[c].x;
         m.Yp[c] = table.corners[c].y;
     }
+    m.seamEnd = table.seamEnd;
     m.shortestLine = table.shortestLine;
     m.exactCircle = exact.fine;
     m.exactPoints = exact.reported;
+    m.exactSeamEnd = exact.seamEnd;
     m.exactCorners = exact.corners;
+    m.tableOffset = apart(table.seamEnd, exact.seamEnd);
     for (std::size_t index = 0; index < points; ++index) {
         m.tableOffset =
             std::max(m.tableOffset, apart(table.reported[index], exact.reported[index]));
@@ -242,6 +295,7 @@ TransitionModel computeTransition(const TransitionInputs& in) {
     for (std::size_t c = 0; c < m.Xp.size(); ++c) {
         widen(m.Xp[c], m.Yp[c]);
     }
+    widen(m.seamEnd.x, m.seamEnd.y);
     m.W = m.xmax - m.xmin;
     m.Hs = m.ymax - m.ymin;
     return m;
@@ -249,6 +303,7 @@ TransitionModel computeTransition(const TransitionInputs& in) {
 
 bool isFinite(const TransitionModel& m) {
     return allFinite(m.Xk) && allFinite(m.Yk) && allFinite(m.Xp) && allFinite(m.Yp) &&
+           allFinite(std::array{m.seamEnd.x, m.seamEnd.y}) &&
            allFinite(std::array{m.shortestLine, m.xmin, m.xmax, m.ymin, m.ymax, m.W, m.Hs});
 }
 

@@ -22,7 +22,23 @@ struct TransitionInputs {
     double t = 0.0;   ///< the plate's thickness; 0: A, B and D are the developed sizes
     /** The surface A, B and D are measured on, when the plate has a thickness. */
     WallSurface sizes = WallSurface::Outside;
+    /** Where the seam lies round the circle, degrees on from point 1-0 the way the points run. */
+    double seam = 0.0;
 };
+
+/**
+ * The fan line the seam lies along: from corner `fan` to point `point` of its quarter, the
+ * line nearest the seam's angle (the first of a quarter where it falls on a quarter's end).
+ */
+struct SeamLine {
+    int fan = 1;
+    int point = 0;
+};
+
+SeamLine seamLineOf(const TransitionInputs& inputs);
+
+/** The angle round the circle of the line the seam lies along, degrees from point 1-0. */
+double seamLineAngle(const TransitionInputs& inputs, SeamLine seam);
 
 /** The transition's plate, bent: developed on its mean surface. */
 Wall transitionWall(const TransitionInputs& inputs);
@@ -38,8 +54,9 @@ TransitionInputs developedInputs(const TransitionInputs& inputs);
  * The developed transition. In space the circle lies in the plane z = 0 about the origin and
  * the rectangle in the plane z = H; corner 1 is the one at +A/2, +B/2 from the rectangle's
  * centre and the corners follow counterclockwise. Quarter k of the circle is fanned from
- * corner k. In the pattern corner 1 is the origin, the first line (corner 1 to the circle
- * point at angle 0) lies along the positive X axis and the fans turn counterclockwise.
+ * corner k. The pattern starts at the seam: its corner is the origin, its first line (corner 1
+ * to the circle point at angle 0 unless the seam is turned) lies along the positive X axis and
+ * the fans turn counterclockwise round to the seam's other side.
  */
 struct TransitionModel {
     TransitionInputs inputs;
@@ -49,16 +66,24 @@ struct TransitionModel {
      * quarter. */
     int step = 0;
     int M = 0;
-    /** Pattern positions of corners 1 to 5; corner 5 is corner 1 at the other end of the seam. */
+    /** The line the seam lies along. */
+    SeamLine seam;
+    /**
+     * Pattern positions of corners 1 to 5; corner 5 is the seam's corner (corner 1 unless the
+     * seam is turned) at the other end of the seam, where that corner's lines before the seam
+     * start.
+     */
     std::array<double, 5> Xp{};
     std::array<double, 5> Yp{};
     /**
      * Pattern positions of the reported circle points, quarter by quarter: entry
      * (k − 1)·(N + 1) + i holds point i of quarter k. The last point of a quarter and the
-     * first of the next are the same circle point, stored twice.
+     * first of the next are the same circle point, stored twice. The seam's point is where the
+     * pattern starts; `seamEnd` holds it where the pattern ends.
      */
     std::vector<double> Xk;
     std::vector<double> Yk;
+    PatternPoint seamEnd;
     /** The shortest line from a corner to a circle point in space, mm. */
     double shortestLine = 0.0;
     /** Bounding box of every reported point and the five corners, mm. */
@@ -69,17 +94,26 @@ struct TransitionModel {
      * The exact development, which is cut: the point table's construction sets each point down
      * one thin triangle before its angle turns the line, which the table keeps; here each point
      * comes after it. The developed circle through every fine point of the four fans, from
-     * point (1, 0) to point (4, N), the point a quarter shares with the next kept once; the
-     * reported points in the table's order; the corners 1 to 5.
+     * the seam's point round to it again, the point a quarter shares with the next kept once;
+     * the reported points in the table's order, and the seam's at the end; the corners 1 to 5.
      */
     std::vector<PatternPoint> exactCircle;
     std::vector<PatternPoint> exactPoints;
+    PatternPoint exactSeamEnd;
     std::array<PatternPoint, 5> exactCorners{};
     /** How far the table's points and corners lie from the exact development's, at most, mm. */
     double tableOffset = 0.0;
 
     /** Flat index of point i of quarter k (k = 1..4, i = 0..N). */
     std::size_t pointIndex(int k, int i) const;
+    /**
+     * The corner (0..4, into Xp) the line from corner k to point i of its quarter starts at:
+     * corner 5 for the seam's fan's lines before the seam (and `atSeamEnd`, the seam's line at
+     * the pattern's end), corner k otherwise.
+     */
+    std::size_t cornerOfLine(int k, int i, bool atSeamEnd = false) const;
+    /** The corner (0..4) the flat triangle after quarter k ends at, the one after corner k. */
+    std::size_t cornerAfter(int k) const;
 };
 
 /** Messages of the failing checks, in the order the window shows them (empty: inputs pass). */

@@ -5,6 +5,8 @@
 #include "common/core/pattern/patternlines.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace blachorys::core {
@@ -18,9 +20,50 @@ PatternPoint circlePoint(const TransitionModel& m, int k, int i) {
     return {m.Xk[index], m.Yk[index]};
 }
 
-PatternPoint corner(const TransitionModel& m, int c) {
-    const auto index = static_cast<std::size_t>(c);
-    return {m.Xp[index], m.Yp[index]};
+PatternPoint corner(const TransitionModel& m, std::size_t c) {
+    return {m.Xp[c], m.Yp[c]};
+}
+
+/** A fan's line from its corner to point i of its quarter; the seam's twice, at either end. */
+struct FanLine {
+    int k = 1;
+    int i = 0;
+    bool atSeamEnd = false;
+};
+
+/**
+ * The fans' lines in the pattern's order, from the seam round to it again: the rest of the
+ * seam's fan, each fan after it whole, and the seam's fan up to the seam where it lies inside
+ * it. `fanEnds` is told where each fan's flat triangle follows.
+ */
+void forEachLine(const TransitionModel& m, const std::function<void(FanLine)>& line,
+                 const std::function<void(int)>& flatAfter = {}) {
+    const int n = m.inputs.N;
+    for (int piece = 0; piece < 4; ++piece) {
+        const int k = (m.seam.fan - 1 + piece) % 4 + 1;
+        for (int i = piece == 0 ? m.seam.point : 0; i <= n; ++i) {
+            line({k, i});
+        }
+        if (flatAfter) {
+            flatAfter(k);
+        }
+    }
+    for (int i = 0; i < m.seam.point; ++i) {
+        line({m.seam.fan, i});
+    }
+}
+
+PatternPoint pointOf(const TransitionModel& m, FanLine l) {
+    return l.atSeamEnd ? m.seamEnd : circlePoint(m, l.k, l.i);
+}
+
+PatternPoint exactPointOf(const TransitionModel& m, FanLine l) {
+    return l.atSeamEnd ? m.exactSeamEnd : m.exactPoints[m.pointIndex(l.k, l.i)];
+}
+
+/** The seam's line at the pattern's end. */
+FanLine seamEndLine(const TransitionModel& m) {
+    return {m.seam.fan, m.seam.point, true};
 }
 
 /** The plate and the sizes developed, named only where the plate has a thickness. */
@@ -56,13 +99,25 @@ std::string fanPointGap(int index) {
     return "-" + alignRight(std::to_string(index), kPointNumberWidth);
 }
 
+/** Where a turned seam lies: "Szew wzdluz linii 2-3 (przy 97.5 [°] od punktu 1-0) ...". */
+std::vector<std::string> seamLines(const TransitionModel& m) {
+    if (m.seam.fan == 1 && m.seam.point == 0) {
+        return {};
+    }
+    return {"Szew wzdluz linii " + std::to_string(m.seam.fan) + "-" +
+                std::to_string(m.seam.point) + " (przy " +
+                formatReport(seamLineAngle(m.inputs, m.seam)) + " [°] od punktu 1-0)",
+            "Rozwiniecie od szwu; naroze 5 = naroze " + std::to_string(m.seam.fan) +
+                " po drugiej stronie szwu"};
+}
+
 std::vector<std::string> resultLines(const TransitionModel& m) {
     const int n = m.inputs.N;
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(4 * (n + 2) + 4));
+    std::vector<std::string> lines = seamLines(m);
+    lines.reserve(static_cast<std::size_t>(4 * (n + 2) + 5));
     for (int k = 1; k <= 4; ++k) {
-        const PatternPoint c = corner(m, k - 1);
         for (int i = 0; i <= n; ++i) {
+            const PatternPoint c = corner(m, m.cornerOfLine(k, i));
             const PatternPoint p = circlePoint(m, k, i);
             lines.push_back(
                 pointLine(k, fanPointGap(i),
@@ -78,10 +133,6 @@ std::vector<std::string> resultLines(const TransitionModel& m) {
 /** The table's points beside the exact development's: what the worker should know when cutting. */
 constexpr double kTableOffsetNoted = 0.1;
 
-PatternPoint exactCirclePoint(const TransitionModel& m, int k, int i) {
-    return m.exactPoints[m.pointIndex(k, i)];
-}
-
 /** Between two fans, a flat triangle may be cut at this many places along its side, less one. */
 constexpr int kTriangleCutSteps = 8;
 
@@ -90,42 +141,50 @@ double triangleArea(PatternPoint a, PatternPoint b, PatternPoint c) {
 }
 
 /**
- * The places the piece may be cut at, round it from the seam (the fan's first line at corner 1)
- * to the seam's other side, each with the area before it: each fan's lines from its corner to
- * the points of its quarter, and each flat triangle's lines from its circle point to its side
- * at eighths of it (the middle among them). A split takes those that leave parts of about equal
- * area; the part at the seam's end is joined to the part at its start.
+ * The places the piece may be cut at, round it from the seam to the seam's other side, each
+ * with the area before it: each fan's lines from its corner to the points of its quarter, and
+ * each flat triangle's lines from its circle point to its side at eighths of it (the middle
+ * among them). A split takes those that leave parts of about equal area; the part at the
+ * seam's end is joined to the part at its start.
  */
 SplitPlan fanSplit(const TransitionModel& m) {
     const int n = m.inputs.N;
-    const auto exactCorner = [&m](int c) { return m.exactCorners[static_cast<std::size_t>(c)]; };
+    const auto exactCorner = [&m](std::size_t c) { return m.exactCorners[c]; };
+    const FanLine seam{m.seam.fan, m.seam.point};
     SplitPlan plan{SplitKind::AlongLines,
                    {},
-                   {exactCorner(0), exactCirclePoint(m, 1, 0)},
-                   {exactCorner(4), exactCirclePoint(m, 4, n)}};
+                   {exactCorner(m.cornerOfLine(seam.k, seam.i)), exactPointOf(m, seam)},
+                   {exactCorner(4), exactPointOf(m, seamEndLine(m))}};
     double area = 0.0;
     const auto place = [&plan, &area](PatternPoint from, PatternPoint to, double before) {
         plan.lines.push_back({from, to});
         plan.areaBefore.push_back(area + before);
     };
-    for (int k = 1; k <= 4; ++k) {
-        const PatternPoint c = exactCorner(k - 1);
-        for (int i = 0; i <= n; ++i) {
-            if (i > 0) {
-                area += triangleArea(c, exactCirclePoint(m, k, i - 1), exactCirclePoint(m, k, i));
-            }
-            if (k > 1 || i > 0) {
-                place(c, exactCirclePoint(m, k, i), 0.0);
-            }
+    std::optional<FanLine> previous;
+    const auto fanLine = [&](FanLine l) {
+        const PatternPoint c = exactCorner(m.cornerOfLine(l.k, l.i, l.atSeamEnd));
+        const PatternPoint p = exactPointOf(m, l);
+        if (previous && previous->k == l.k) {
+            area += triangleArea(c, exactPointOf(m, *previous), p);
         }
-        const PatternPoint apex = exactCirclePoint(m, k, n);
-        const PatternPoint next = exactCorner(k);
+        if (previous && !l.atSeamEnd) {
+            place(c, p, 0.0);
+        }
+        previous = l;
+    };
+    forEachLine(m, fanLine, [&](int k) {
+        const PatternPoint c = exactCorner(m.cornerOfLine(k, n));
+        const PatternPoint apex = exactPointOf(m, {k, n});
+        const PatternPoint next = exactCorner(m.cornerAfter(k));
         const double flat = triangleArea(c, next, apex);
         for (int s = 1; s < kTriangleCutSteps; ++s) {
             const double t = static_cast<double>(s) / kTriangleCutSteps;
             place(c + ((next - c) * t), apex, flat * t);
         }
         area += flat;
+    });
+    if (m.seam.point > 0) {
+        fanLine(seamEndLine(m));
     }
     plan.area = area;
     return plan;
@@ -149,37 +208,48 @@ Pattern pattern(const TransitionModel& m) {
     const auto exactLine = [&](LineRole role, PatternPoint from, PatternPoint to) {
         return b.exactCurve(role, {from, to});
     };
-    const auto exactCorner = [&m](int c) { return m.exactCorners[static_cast<std::size_t>(c)]; };
-    for (int k = 1; k <= 4; ++k) {
-        for (int i = 0; i < n; ++i) {
-            b.line(LineRole::EndEdge, circlePoint(m, k, i), circlePoint(m, k, i + 1),
-                   {outline, 0, circle});
+    const auto exactCorner = [&m](std::size_t c) { return m.exactCorners[c]; };
+    // The circle's chords round from the seam, each within its fan.
+    std::optional<FanLine> previous;
+    const auto chord = [&](FanLine l) {
+        if (previous && previous->k == l.k) {
+            b.line(LineRole::EndEdge, pointOf(m, *previous), pointOf(m, l), {outline, 0, circle});
         }
+        previous = l;
+    };
+    forEachLine(m, chord);
+    if (m.seam.point > 0) {
+        chord(seamEndLine(m));
     }
-    for (int c = 0; c < 4; ++c) {
-        b.line(LineRole::StartEdge, corner(m, c), corner(m, c + 1),
-               {outline, 0, exactLine(LineRole::StartEdge, exactCorner(c), exactCorner(c + 1))});
+    for (int k = 1; k <= 4; ++k) {
+        const std::size_t from = m.cornerOfLine(k, n);
+        const std::size_t to = m.cornerAfter(k);
+        b.line(LineRole::StartEdge, corner(m, from), corner(m, to),
+               {outline, 0, exactLine(LineRole::StartEdge, exactCorner(from), exactCorner(to))});
     }
+    const auto fanLine = [&](FanLine l, LineRole role) {
+        const std::size_t c = m.cornerOfLine(l.k, l.i, l.atSeamEnd);
+        const int exact = exactLine(role, exactCorner(c), exactPointOf(m, l));
+        b.line(role, corner(m, c), pointOf(m, l),
+               {role == LineRole::SeamEdge ? outline : kNoOutline, 0, exact});
+    };
     for (int k = 1; k <= 4; ++k) {
         for (int i = 0; i <= n; ++i) {
-            // The fans' very first line is the seam edge; all the others are bent along.
-            const LineRole role = k == 1 && i == 0 ? LineRole::SeamEdge : LineRole::BendingLine;
-            const int exact = exactLine(role, exactCorner(k - 1), exactCirclePoint(m, k, i));
-            b.line(role, corner(m, k - 1), circlePoint(m, k, i),
-                   {role == LineRole::SeamEdge ? outline : kNoOutline, 0, exact});
+            // The seam's line is an edge; all the others are bent along.
+            const bool seam = k == m.seam.fan && i == m.seam.point;
+            fanLine({k, i}, seam ? LineRole::SeamEdge : LineRole::BendingLine);
         }
     }
-    b.line(LineRole::SeamEdge, corner(m, 4), circlePoint(m, 4, n),
-           {outline, 0, exactLine(LineRole::SeamEdge, exactCorner(4), exactCirclePoint(m, 4, n))});
+    fanLine(seamEndLine(m), LineRole::SeamEdge);
 
-    for (int c = 0; c <= 4; ++c) {
+    for (std::size_t c = 0; c <= 4; ++c) {
         b.mark(exactCorner(c), std::to_string(c + 1));
     }
     for (int k = 1; k <= 4; ++k) {
         // Each quarter's points are a run of their own.
         b.newMarkRun();
         for (int i = 0; i <= n; ++i) {
-            b.mark(exactCirclePoint(m, k, i), std::to_string(k) + "-" + std::to_string(i));
+            b.mark(exactPointOf(m, {k, i}), std::to_string(k) + "-" + std::to_string(i));
         }
     }
     return std::move(b).finish();

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace blachorys::core {
 namespace {
@@ -95,7 +96,11 @@ Placed onFlat(const Flat& flat, PatternPoint p) {
 /** The folded transition: which piece of the sheet a point lies in, and where it goes. */
 class Folding {
 public:
-    explicit Folding(const TransitionInputs& in) {
+    /**
+     * The pieces from the seam's line round to it again, as the pattern lays them: the rest of
+     * the seam's fan, each flat triangle and fan after it, and the seam's fan up to the seam.
+     */
+    Folding(const TransitionInputs& in, SeamLine seam) {
         const double radius = in.D / 2;
         const auto circle = [radius](double phi) {
             return Point3{radius * std::cos(phi), radius * std::sin(phi), 0.0};
@@ -104,24 +109,36 @@ public:
                                             Point3{in.PA - in.A / 2, in.PB + in.B / 2, in.H},
                                             Point3{in.PA - in.A / 2, in.PB - in.B / 2, in.H},
                                             Point3{in.PA + in.A / 2, in.PB - in.B / 2, in.H}};
+        const double seamAngle = (seam.fan - 1) * kPi / 2 + seam.point * kPi / (2 * in.N);
+        const int pieces = seam.point == 0 ? 4 : 5;
         PatternPoint corner{0.0, 0.0};
         double direction = 0.0;
-        for (int k = 0; k < 4; ++k) {
-            const Point3 apex = corners[static_cast<std::size_t>(k)];
-            const Point3 next = corners[static_cast<std::size_t>((k + 1) % 4)];
-            const double start = k * kPi / 2;
-            Fan fan{std::make_shared<const ConeUnrolling>(apex, circle, start, start + kPi / 2,
-                                                          kUnrollingStepsPerTurn / 4),
-                    corner, direction, radius};
+        for (int piece = 0; piece < pieces; ++piece) {
+            const auto k = static_cast<std::size_t>((seam.fan - 1 + piece) % 4);
+            const Point3 apex = corners[k];
+            const double quarter = (seam.fan - 1 + piece) * kPi / 2;
+            const double start = piece == 0 ? seamAngle : quarter;
+            const double end = piece == 4 ? seamAngle + 2 * kPi : quarter + kPi / 2;
+            const auto steps = std::max(
+                1, static_cast<int>(std::lround(kUnrollingStepsPerTurn * (end - start) / (2 * kPi))));
+            Fan fan{std::make_shared<const ConeUnrolling>(apex, circle, start, end, steps), corner,
+                    direction, radius};
             const double last = direction + fan.unrolling->totalAngle();
-            const Point3 shared = circle(start + kPi / 2);
+            if (piece == 0) {
+                m_seamCorner = apex;
+                m_seamDirection = fan.unrolling->direction(start);
+            }
+            m_fans.push_back(std::move(fan));
+            if (piece == 4) {
+                break;
+            }
+            const Point3 next = corners[(k + 1) % 4];
+            const Point3 shared = circle(end);
             const PatternPoint sharedOnPattern = towards(corner, norm(shared - apex), last);
             const double side = norm(next - apex);
             const PatternPoint nextCorner =
                 towards(corner, side, last + angleBetween(shared - apex, next - apex));
-            m_flats[static_cast<std::size_t>(k)] = {{corner, nextCorner, sharedOnPattern},
-                                                    {apex, next, shared}};
-            m_fans[static_cast<std::size_t>(k)] = std::move(fan);
+            m_flats.push_back({{corner, nextCorner, sharedOnPattern}, {apex, next, shared}});
             direction = last - angleBetween(apex - shared, next - shared);
             corner = nextCorner;
         }
@@ -163,7 +180,9 @@ public:
             wedge.grid = sectorGrid(fan.corner, fan.first + total / 2, kGridRadiusPerSlant * slant);
             wedge.faces = facesOf([fan](PatternPoint p) { return onFan(fan, p).at; });
             regions.push_back(std::move(wedge));
-
+            if (k >= m_flats.size()) {
+                continue;
+            }
             const Flat& flat = m_flats[k];
             const PatternPoint shared = flat.pattern[2];
             const auto past = [shared](PatternPoint corner) {
@@ -177,13 +196,15 @@ public:
         return regions;
     }
 
-    /** The seam in space: from corner 1 down to the circle's point at angle 0. */
-    Point3 seamCorner() const { return m_flats[0].space[0]; }
-    Point3 seamDirection() const { return m_fans[0].unrolling->direction(0.0); }
+    /** The seam in space: from its corner down to the circle. */
+    Point3 seamCorner() const { return m_seamCorner; }
+    Point3 seamDirection() const { return m_seamDirection; }
 
 private:
-    std::array<Fan, 4> m_fans;
-    std::array<Flat, 4> m_flats;
+    std::vector<Fan> m_fans;
+    std::vector<Flat> m_flats;
+    Point3 m_seamCorner;
+    Point3 m_seamDirection;
 };
 
 } // namespace
@@ -191,7 +212,7 @@ private:
 JointView transitionView(const TransitionModel& model) {
     // The pattern is the plate's mean surface, folded sharp (the typed sizes without a thickness).
     const TransitionInputs& in = model.developed;
-    const auto folding = std::make_shared<const Folding>(in);
+    const auto folding = std::make_shared<const Folding>(in, model.seam);
     DevelopedPart part;
     part.contours = {0};
     part.measuredOn = [folding](PatternPoint p) { return (*folding)(p); };

@@ -76,6 +76,51 @@ TEST(TransitionView, ARectangleWiderThanTheCircleFoldsOntoItsOwnFans) {
     }
 }
 
+// The seam turned onto another line: folded up, every corner and circle point lands where it
+// lands with the seam at corner 1, though the sheet is laid out from elsewhere, and the sheet
+// still closes along its seam and meets both planes.
+TEST(TransitionView, ATurnedSeamFoldsIntoTheSamePiece) {
+    const struct {
+        const char* seam;
+        test::FieldChanges changes;
+    } cases[] = {{"97.5", {}},
+                 {"90", {{"t", "5"}}},
+                 {"200", {{"PA", "250"}, {"PB", "-60"}, {"N", "16"}}},
+                 {"-30", {{"A", "500"}, {"B", "400"}, {"D", "250"}, {"H", "80"}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seam);
+        test::FieldChanges turned = c.changes;
+        turned.push_back({"szew", c.seam});
+        const auto before = transitionCalculator().calculate(
+            test::changedTexts(transitionCalculator(), c.changes), 0, "d");
+        const auto after = transitionCalculator().calculate(
+            test::changedTexts(transitionCalculator(), turned), 0, "d");
+        ASSERT_TRUE(before.outputs && after.outputs);
+        const Pattern& was = before.outputs->pattern;
+        const Pattern& is = after.outputs->pattern;
+        const DevelopedPart wasPart = before.outputs->view().developed.front();
+        const DevelopedPart isPart = after.outputs->view().developed.front();
+        ASSERT_EQ(is.points.size(), was.points.size());
+        double farthest = 0.0;
+        double moved = 0.0;
+        for (std::size_t i = 0; i < is.points.size(); ++i) {
+            const PointMark &a = is.points[i], &b = was.points[i];
+            ASSERT_EQ(a.text, b.text);
+            if (a.text == "5") {
+                continue; // the seam's corner at the other end, another corner now
+            }
+            moved = std::max(moved, std::hypot(a.x - b.x, a.y - b.y));
+            farthest = std::max(
+                farthest, norm(isPart.measuredOn({a.x, a.y}) - wasPart.measuredOn({b.x, b.y})));
+        }
+        EXPECT_GT(moved, 1.0) << "the sheet was laid out as before";
+        EXPECT_LT(farthest, 0.05);
+        const JointFit fit = measureFit(is, after.outputs->view());
+        ASSERT_TRUE(fit.measured);
+        EXPECT_LE(fit.largestGap, kCutAllowance) << "at " << fit.nearestPoint;
+    }
+}
+
 /**
  * How far the scene's faces bend out of their own plane, worst of all, as a share of each
  * face's size: flat shading looks smooth only where each face is flat. Slivers (a strip a
