@@ -268,12 +268,37 @@ TEST(EdgePreparation, TheReportGivesTheAngleTheWeldSees) {
     }
 }
 
-// The groove's bevel, measured in space across the joint line against the shell's surface at
-// the root (where the cut leaves the far face), is the groove angle wherever the cut is bevelled
-// and the head reaches.
+/** The unit normal of a surface at a point near it, from its distance's gradient. */
+Point3 normalOf(const DistanceTo& distance, Point3 at) {
+    constexpr double h = 1e-4;
+    const auto along = [&](Point3 d) {
+        return (distance(at + h * d) - distance(at - h * d)) / (2 * h);
+    };
+    return unit(Point3{along({1, 0, 0}), along({0, 1, 0}), along({0, 0, 1})});
+}
+
+// The groove's bevel, measured in space across the joint line against the other part's
+// surface at the root (where the cut leaves the far face), is the groove angle wherever the
+// cut is bevelled and the head reaches: on every branch joint, set on and set in, square and
+// inclined, at 10 and 20 mm walls.
 TEST(EdgePreparation, TheGrooveOpensAtItsAngleAcrossTheJointLine) {
-    for (const char* angle : {"45", "35"}) {
-        const Case c{"rurarura", 0, {{"Beta", "90"}, {"P", "0"}, {"tm", "12"}, {"td", "12"}}};
+    const std::vector<std::pair<Case, const char*>> cases = {
+        {{"rurarura", 0, {{"Beta", "90"}, {"P", "0"}, {"tm", "12"}, {"td", "12"}}}, "45"},
+        {{"rurarura", 0, {{"Beta", "90"}, {"P", "0"}, {"tm", "12"}, {"td", "12"}}}, "35"},
+        {{"rurarura",
+          0,
+          {{"Beta", "60"}, {"P", "100"}, {"tm", "20"}, {"td", "20"}, {"joint", "set-in"}}},
+         "45"},
+        {{"rurastozek", 0, {{"tr", "10"}, {"ts", "10"}}}, "45"},
+        {{"rurastozek",
+          0,
+          {{"tr", "20"}, {"ts", "20"}, {"P", "-120"}, {"Beta", "60"}, {"joint", "set-in"}}},
+         "40"},
+        {{"stozekrura", 0, {{"ts", "10"}, {"tr", "10"}}}, "45"},
+        {{"stozekrura", 0, {{"ts", "20"}, {"tr", "20"}, {"P", "0"}, {"joint", "set-in"}}}, "45"},
+    };
+    for (const auto& [c, angle] : cases) {
+        SCOPED_TRACE(c.key + " " + c.texts.back().second + " " + angle);
         const EdgeSettings groove{.choice = EdgeChoice::Groove,
                                   .grooveAngle = std::stod(angle),
                                   .rootFace = 2.0,
@@ -285,12 +310,31 @@ TEST(EdgePreparation, TheGrooveOpensAtItsAngleAcrossTheJointLine) {
         const DevelopedPart& part = weldedPart(g.joint);
         const auto& grooved = g.result.outputs->edges.points;
         const auto& fitted = f.result.outputs->edges.points;
+        ASSERT_EQ(grooved.size(), fitted.size());
         const double t = g.result.outputs->edges.thickness;
         int measured = 0;
         for (std::size_t i = 0; i < grooved.size(); ++i) {
             const EdgePoint& p = grooved[i];
-            if (!(p.tiltDeg > 0.1) || p.overLimit) {
+            const PatternPoint along{-p.inwards.y, p.inwards.x};
+            const Point3 line = unit(part.faces.back()({p.at.x + along.x, p.at.y + along.y}) -
+                                     part.faces.back()({p.at.x - along.x, p.at.y - along.y}));
+            const Point3 root = part.faces.back()(shifted(p, p.farShift));
+            const Point3 normal = normalOf(part.welded->partnerNear(root).contact, root);
+            // How steeply a line of the cut face, across the joint line, meets the other part.
+            const auto openingOf = [&](Point3 from, Point3 to) {
+                Point3 across = to - from;
+                across = unit(across - dot(across, line) * line);
+                return std::asin(std::fabs(dot(across, normal))) * 180 / kPi;
+            };
+            if (p.nearShift == p.farShift) {
+                // Left square: the square cut already opens the groove as wide.
+                EXPECT_GT(openingOf(root, part.faces.front()(shifted(p, p.nearShift))),
+                          groove.grooveAngle - 0.1)
+                    << p.label;
                 continue;
+            }
+            if (p.overLimit) {
+                continue; // as far as the head tilts, narrower
             }
             const double gap = p.farShift - fitted[i].farShift;
             const double landTop =
@@ -300,15 +344,7 @@ TEST(EdgePreparation, TheGrooveOpensAtItsAngleAcrossTheJointLine) {
             const Point3 land = (1 - depth) * part.faces.front()(shifted(p, landTop)) +
                                 depth * part.faces.back()(shifted(p, landTop));
             const Point3 top = part.faces.front()(shifted(p, p.nearShift));
-            const PatternPoint along{-p.inwards.y, p.inwards.x};
-            const Point3 line = unit(part.faces.back()({p.at.x + along.x, p.at.y + along.y}) -
-                                     part.faces.back()({p.at.x - along.x, p.at.y - along.y}));
-            Point3 across = top - land;
-            across = unit(across - dot(across, line) * line);
-            const Point3 root = part.faces.back()(shifted(p, p.farShift));
-            const Point3 normal = unit(Point3{0.0, root.y, root.z});
-            const double opening = std::asin(std::fabs(dot(across, normal))) * 180 / kPi;
-            EXPECT_NEAR(opening, groove.grooveAngle, 0.1) << p.label;
+            EXPECT_NEAR(openingOf(land, top), groove.grooveAngle, 0.1) << p.label;
             ++measured;
         }
         EXPECT_GT(measured, 4);

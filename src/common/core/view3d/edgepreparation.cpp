@@ -207,7 +207,24 @@ std::optional<EdgePoint> edgeAt(const DevelopedPart& part, PatternPoint at, Patt
         // narrower there: an acute corner may leave no bevel within the wall at all.
         point.overLimit = degrees(wanted) > settings.bevelLimit;
         const double bevel = std::min(wanted, radians(settings.bevelLimit));
-        if (bevel <= 0.0) {
+        const PatternPoint line{-inwards.y, inwards.x};
+        const Point3 joint =
+            unit(farFace(along(at, line, kStep)) - farFace(along(at, line, -kStep)));
+        const double opening = radians(share * settings.grooveAngle);
+        // How steeply the cut face's line from `from` to the near face `s` along meets the other
+        // part's surface at the root, across the joint line.
+        const auto openingAt = [&](Point3 from, double s, const Point3& normal) {
+            Point3 across = nearFace(along(at, inwards, s)) - from;
+            across = unit(across - dot(across, joint) * joint);
+            return std::asin(std::clamp(std::fabs(dot(across, normal)), 0.0, 1.0));
+        };
+        const Point3 squareRoot = farFace(along(at, inwards, gap));
+        // On the flat plate a square cut may seem to open the groove as wide where in space,
+        // across the curved joint, it opens less: it is measured there before it is kept.
+        const bool squareIsWide =
+            bevel <= 0.0 &&
+            openingAt(squareRoot, gap, unit(gradient(partner.contact, squareRoot))) >= opening;
+        if (squareIsWide) {
             // A square cut already leaves the groove open as wide.
             point.nearShift = point.farShift = gap;
         } else {
@@ -216,22 +233,16 @@ std::optional<EdgePoint> edgeAt(const DevelopedPart& part, PatternPoint at, Patt
             point.farShift = *farFit + gap;
             // On the flat plate first, then in space: across the joint line the bevel stands at
             // its angle to the other part's surface at the root.
-            point.nearShift = landTop + (thickness - settings.rootFace) * std::tan(bevel);
+            point.nearShift =
+                landTop + (thickness - settings.rootFace) * std::tan(std::max(bevel, 0.0));
             if (!point.overLimit) {
                 const double depth = 1.0 - land;
                 const PatternPoint landAt = along(at, inwards, landTop);
                 const Point3 landEdge = (1.0 - depth) * nearFace(landAt) + depth * farFace(landAt);
                 const Point3 normal =
                     unit(gradient(partner.contact, farFace(along(at, inwards, point.farShift))));
-                const PatternPoint line{-inwards.y, inwards.x};
-                const Point3 joint =
-                    unit(farFace(along(at, line, kStep)) - farFace(along(at, line, -kStep)));
-                const double opening = radians(share * settings.grooveAngle);
                 const auto openingPast = [&](double s) {
-                    Point3 across = nearFace(along(at, inwards, point.nearShift + s)) - landEdge;
-                    across = unit(across - dot(across, joint) * joint);
-                    return std::asin(std::clamp(std::fabs(dot(across, normal)), 0.0, 1.0)) -
-                           opening;
+                    return openingAt(landEdge, point.nearShift + s, normal) - opening;
                 };
                 if (const auto exact = crossing(openingPast, thickness)) {
                     point.nearShift += *exact;
