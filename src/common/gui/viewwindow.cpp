@@ -97,8 +97,10 @@ void ViewWindow::showJoint(const core::CalculationOutputs& outputs) {
         scene = core::buildViewScene(outputs.pattern, joint, &outputs.edges);
         const core::JointFit fit = core::measureFit(outputs.pattern, joint, &outputs.edges);
         m_imageOptions = render::fitCaption(q(m_definition.window.caption), fit);
-        text = scene.problem.empty() ? q(core::fitText(fit))
-                                     : QStringLiteral("Widok 3D: ") + q(scene.problem);
+        const std::optional<std::string> groove = core::grooveText(fit);
+        text = scene.problem.empty()
+                   ? q(core::fitText(fit) + (groove ? " ; " + *groove : std::string()))
+                   : QStringLiteral("Widok 3D: ") + q(scene.problem);
         red = m_imageOptions.captionWarning;
     }
     // In the window the fit stands in the status line, not over the drawing.

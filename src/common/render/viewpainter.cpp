@@ -244,6 +244,10 @@ ViewPaintOptions fitCaption(const QString& title, const core::JointFit& fit) {
     if (!title.isEmpty()) {
         options.caption << title;
     }
+    // The fit last: its line is the one shown red.
+    if (const std::optional<std::string> groove = core::grooveText(fit)) {
+        options.caption << QString::fromStdString(*groove);
+    }
     options.caption << QString::fromStdString(core::fitText(fit));
     options.captionWarning = fit.measured && fit.largestGap > core::kGapShownRed;
     if (options.captionWarning) {

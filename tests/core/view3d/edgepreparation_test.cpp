@@ -1,6 +1,7 @@
 #include "cases/calculators.h"
 #include "common/core/calculator/edgeoutputs.h"
 #include "common/core/view3d/edgepreparation.h"
+#include "common/core/view3d/jointfit.h"
 #include "support/casetexts.h"
 
 #include <gtest/gtest.h>
@@ -349,6 +350,26 @@ TEST(EdgePreparation, TheGrooveOpensAtItsAngleAcrossTheJointLine) {
         }
         EXPECT_GT(measured, 4);
     }
+}
+
+// The view's figure gives the groove as the bevels open it: the asked angle where the head
+// reaches, and where it does not (the acute heel of a branch at 45°) how narrow and where.
+TEST(EdgePreparation, TheViewsFigureNamesWhereTheGrooveIsNarrowest) {
+    const Edged g = edged({"rurarura", 0, {{"Beta", "45"}, {"tm", "20"}, {"td", "20"}}},
+                          {.choice = EdgeChoice::Groove});
+    ASSERT_TRUE(g.result.outputs);
+    const PreparedEdges& edges = g.result.outputs->edges;
+    const JointFit figure = measureFit(g.result.outputs->pattern, g.joint, &edges);
+    ASSERT_TRUE(figure.groove);
+    EXPECT_NEAR(figure.groove->greatest, 45.0, 0.1);
+    EXPECT_LT(figure.groove->least, 44.0);
+    const auto narrowest = std::find_if(edges.points.begin(), edges.points.end(),
+                                        [&](const EdgePoint& p) {
+                                            return p.label == figure.groove->narrowestAt;
+                                        });
+    ASSERT_NE(narrowest, edges.points.end());
+    EXPECT_TRUE(narrowest->overLimit);
+    EXPECT_FALSE(measureFit(g.result.outputs->pattern, g.joint, nullptr).groove);
 }
 
 // Each layer of an elbow strip's cut lies in its mitre plane once fitted; cut square, the

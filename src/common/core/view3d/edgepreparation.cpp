@@ -248,6 +248,7 @@ std::optional<EdgePoint> edgeAt(const DevelopedPart& part, PatternPoint at, Patt
                     point.nearShift += *exact;
                 }
             }
+            point.landShift = landTop;
             point.tiltDeg =
                 degrees(std::atan((point.nearShift - landTop) / (thickness - settings.rootFace)));
         }
@@ -419,6 +420,28 @@ std::vector<PatternPoint> markedEvenly(const std::vector<PatternPoint>& points) 
 
 } // namespace
 
+std::optional<double> grooveOpeningAt(const DevelopedPart& part, const EdgePoint& point,
+                                      double rootFace, double thickness) {
+    if (!point.landShift || !part.welded || part.faces.size() < 2 || !(thickness > 0.0)) {
+        return std::nullopt;
+    }
+    const SheetSurface& nearFace = part.faces.front();
+    const SheetSurface& farFace = part.faces.back();
+    const PatternPoint at = point.at;
+    const PatternPoint line{-point.inwards.y, point.inwards.x};
+    const Point3 joint = unit(farFace(along(at, line, kStep)) - farFace(along(at, line, -kStep)));
+    const Point3 root = farFace(along(at, point.inwards, point.farShift));
+    const Point3 normal = unit(gradient(part.welded->partnerNear(root).contact, root));
+    const double depth = 1.0 - rootFace / thickness;
+    const PatternPoint landAt = along(at, point.inwards, *point.landShift);
+    const Point3 land = (1.0 - depth) * nearFace(landAt) + depth * farFace(landAt);
+    Point3 across = nearFace(along(at, point.inwards, point.nearShift)) - land;
+    across = unit(across - dot(across, joint) * joint);
+    const double opening = degrees(std::asin(std::clamp(std::fabs(dot(across, normal)), 0.0, 1.0)));
+    // A mitre's two strips each bevel half the groove.
+    return part.welded->butt ? 2 * opening : opening;
+}
+
 PreparedEdges prepareEdges(const Pattern& pattern, const JointView& joint,
                            const EdgeSettings& settings) {
     PreparedEdges edges;
@@ -426,6 +449,7 @@ PreparedEdges prepareEdges(const Pattern& pattern, const JointView& joint,
         return edges;
     }
     edges.choice = settings.choice;
+    edges.rootFace = settings.rootFace;
     std::map<std::size_t, ContourLookup> places;
     for (const PointMark& mark : pattern.points) {
         if (mark.piece < 0 || mark.piece >= static_cast<int>(pattern.pieces.size())) {
@@ -462,6 +486,7 @@ PreparedEdges prepareEdges(const Pattern& pattern, const JointView& joint,
         }
         point->label = mark.text;
         point->run = mark.run;
+        point->part = static_cast<std::size_t>(found->part - joint.developed.data());
         edges.thickness = thickness;
         edges.points.push_back(std::move(*point));
     }

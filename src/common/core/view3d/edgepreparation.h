@@ -48,6 +48,9 @@ struct EdgePoint {
     double farShift = 0.0;  ///< where it leaves the far face
     bool overLimit = false; ///< the tilt is past the bevel head's limit
     bool tooNarrow = false; ///< ψ is under kNarrowestWeldAngle
+    /** A groove's bevel: where its root face's top lies across the line; none for a square cut. */
+    std::optional<double> landShift;
+    std::size_t part = 0; ///< of the joint's developed parts, the one the point is cut in
 };
 
 /**
@@ -69,8 +72,17 @@ struct PreparedEdges {
     std::vector<EdgePoint> points;
     std::vector<EdgeRun> runs;
     double thickness = 0.0; ///< of the plate cut, mm
+    double rootFace = 0.0;  ///< a groove's root face c, mm
     std::optional<std::string> problem;
 };
+
+/**
+ * How steeply a groove's bevel at `point` meets the other part across the joint line: the
+ * line of the cut face from the root face's top to the near face, against the other part's
+ * surface at the root, degrees; none where the cut is square.
+ */
+std::optional<double> grooveOpeningAt(const DevelopedPart& part, const EdgePoint& point,
+                                      double rootFace, double thickness);
 
 /**
  * The other part a pipe round the x axis: its contact surface and its outside face `contact` and

@@ -130,10 +130,37 @@ JointFit measureFit(const Pattern& pattern, const JointView& joint, const Prepar
             }
         }
     }
+    if (edges != nullptr && edges->choice == EdgeChoice::Groove) {
+        for (const EdgePoint& point : edges->points) {
+            if (point.part >= joint.developed.size()) {
+                continue;
+            }
+            const std::optional<double> opening = grooveOpeningAt(
+                joint.developed[point.part], point, edges->rootFace, edges->thickness);
+            if (!opening || !std::isfinite(*opening)) {
+                continue;
+            }
+            if (!fit.groove) {
+                fit.groove = JointFit::GrooveSpan{*opening, *opening, point.label};
+            } else if (*opening < fit.groove->least) {
+                fit.groove->least = *opening;
+                fit.groove->narrowestAt = point.label;
+            }
+            fit.groove->greatest = std::max(fit.groove->greatest, *opening);
+        }
+    }
     if (fit.measured) {
         fit.nearestPoint = nearestMark(pattern, fit.patternWhere);
     }
     return fit;
+}
+
+std::optional<std::string> grooveText(const JointFit& fit) {
+    if (!fit.groove) {
+        return std::nullopt;
+    }
+    return "Rowek: od " + formatFixed(fit.groove->least, 1) + "° (przy punkcie " +
+           fit.groove->narrowestAt + ") do " + formatFixed(fit.groove->greatest, 1) + "°";
 }
 
 std::string fitText(const JointFit& fit) {

@@ -4,6 +4,7 @@
 #include "common/core/view3d/edgepreparation.h"
 #include "common/core/view3d/jointview.h"
 
+#include <optional>
 #include <string>
 
 namespace blachorys::core {
@@ -24,6 +25,13 @@ struct JointFit {
     PatternPoint patternWhere;
     /** The reported point nearest to where the gap is largest, as the report names it. */
     std::string nearestPoint;
+    /** A groove's angle as its bevelled points open it, degrees: the narrowest, the widest. */
+    struct GrooveSpan {
+        double least = 0.0;
+        double greatest = 0.0;
+        std::string narrowestAt;
+    };
+    std::optional<GrooveSpan> groove;
 };
 
 JointFit measureFit(const Pattern& pattern, const JointView& joint,
@@ -31,5 +39,8 @@ JointFit measureFit(const Pattern& pattern, const JointView& joint,
 
 /** "Największa szczelina złącza: 0.01 mm", and past kGapShownRed where: "(przy punkcie h5)". */
 std::string fitText(const JointFit& fit);
+
+/** "Rowek: od 38.2° (przy punkcie h6) do 45.0°", where a groove was measured. */
+std::optional<std::string> grooveText(const JointFit& fit);
 
 } // namespace blachorys::core
