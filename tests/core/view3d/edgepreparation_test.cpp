@@ -105,17 +105,18 @@ Point3 faceNormal(const DevelopedPart& part, PatternPoint q) {
 
 /**
  * Every point of the joint: ψ from the normals of the two outside faces where they meet (the
- * main part's the test's own) within 0.05°, and with the fit each face's cut edge on the main
- * part's contact surface within 0.05 mm.
+ * main part's the test's own) within 0.05°; and with the fit the torch's straight cut through
+ * the wall, near face to far face, touches the main part's contact surface and nowhere enters
+ * it (within 0.01 mm), standing off it by the straight line's sagitta at most `standOff`.
  */
-void checkPsiAndFit(const Case& c, const MainSurface& main) {
+void checkPsiAndFit(const Case& c, const MainSurface& main, double standOff) {
     SCOPED_TRACE(c.key + " " + c.texts.front().second);
     const Edged fit = edged(c, {.choice = EdgeChoice::Fit, .bevelLimit = 89});
     ASSERT_TRUE(fit.result.outputs) << fit.result.messages.front().text;
     const DevelopedPart& part = weldedPart(fit.joint);
     const auto& points = fit.result.outputs->edges.points;
     ASSERT_GT(points.size(), 8U);
-    double worstAngle = 0.0, worstFit = 0.0;
+    double worstAngle = 0.0, worstTouch = 0.0, widest = 0.0;
     for (const EdgePoint& p : points) {
         const PatternPoint q =
             shifted(p, meetingShift(part.faces.front(), p, main.outsideDistance));
@@ -125,13 +126,24 @@ void checkPsiAndFit(const Case& c, const MainSurface& main) {
             std::acos(std::clamp(dot(faceNormal(part, q), main.outsideNormal(at)), -1.0, 1.0)) *
                 180 / kPi;
         worstAngle = std::max(worstAngle, std::fabs(psi - p.psiDeg));
-        worstFit = std::max(
-            {worstFit, std::fabs(main.contactDistance(part.faces.front()(shifted(p, p.nearShift)))),
-             std::fabs(main.contactDistance(part.faces.back()(shifted(p, p.farShift))))});
+        double nearest = INFINITY;
+        for (int k = 0; k <= 20; ++k) {
+            const double share = k / 20.0;
+            const PatternPoint cut = shifted(p, p.nearShift + share * (p.farShift - p.nearShift));
+            const Point3 near = part.faces.front()(cut);
+            const double d = main.contactDistance(near + share * (part.faces.back()(cut) - near));
+            nearest = std::min(nearest, d);
+            widest = std::max(widest, d);
+        }
+        worstTouch = std::max(worstTouch, std::fabs(nearest));
     }
     EXPECT_LT(worstAngle, 0.05);
-    EXPECT_LT(worstFit, 0.05);
+    EXPECT_LT(worstTouch, 0.01);
+    EXPECT_LT(widest, standOff);
 }
+
+/** A straight cut's sagitta over these joints' surfaces grows with the wall's square: mm/mm². */
+constexpr double kStandOffPerSquareMm = 0.004;
 
 const std::vector<std::pair<std::string, std::string>> kSquareT = {{"Beta", "90"}, {"P", "0"}};
 const std::vector<std::pair<std::string, std::string>> kInclinedOffset = {{"Beta", "60"},
@@ -152,7 +164,7 @@ TEST(EdgePreparation, PipeOnPipeMeetsItsShellAtEveryPoint) {
                 const double contact = std::string(joint) == "set-on" ? 400 : 400 - td;
                 checkPsiAndFit(
                     {"rurarura", 0, with(placed, {{"joint", joint}, {"tm", t}, {"td", t}})},
-                    pipeAlongX(400, contact));
+                    pipeAlongX(400, contact), kStandOffPerSquareMm * td * td);
             }
         }
     }
@@ -173,7 +185,8 @@ TEST(EdgePreparation, ConeOnPipeMeetsItsPipeAtEveryPoint) {
                  {kSquareT, std::vector<std::pair<std::string, std::string>>{}}) {
                 checkPsiAndFit(
                     {"stozekrura", 0, with(placed, {{"joint", joint}, {"ts", t}, {"tr", t}})},
-                    pipeAlongX(R, std::string(joint) == "set-on" ? R : R - tr));
+                    pipeAlongX(R, std::string(joint) == "set-on" ? R : R - tr),
+                    kStandOffPerSquareMm * tr * tr);
             }
         }
     }
@@ -202,17 +215,19 @@ TEST(EdgePreparation, PipeOnARightConeMeetsTheMantleAtEveryPoint) {
                                            {"Beta", "70"}, {"P", "100"}, {"Lm", "650"}}}) {
                 checkPsiAndFit({"rurastozek", 0,
                                 with(placed, {{"joint", joint}, {"E", "0"}, {"tr", t}, {"ts", t}})},
-                               {along(0.0), along(depth), [k](Point3 p) {
+                               {along(0.0), along(depth),
+                                [k](Point3 p) {
                                     const double r = std::hypot(p.y, p.z);
                                     return unit(Point3{-k, p.y / r, p.z / r});
-                                }});
+                                }},
+                               kStandOffPerSquareMm * ts * ts);
             }
         }
     }
 }
 
-// A set-in branch's hole, fitted: both faces of the shell's wall meet the branch's outside all
-// round; a set-on branch's hole stays square.
+// A set-in branch's hole, fitted: the torch's straight cut through the shell's wall touches
+// the branch's outside all round and nowhere enters it; a set-on branch's hole stays square.
 TEST(EdgePreparation, ASetInBranchsHoleFitsItsOutside) {
     for (const char* t : {"10", "20"}) {
         for (const auto& [beta, offset] : {std::pair{90.0, 0.0}, std::pair{60.0, 60.0}}) {
@@ -230,15 +245,19 @@ TEST(EdgePreparation, ASetInBranchsHoleFitsItsOutside) {
             const DevelopedPart& shell = weldedPart(e.joint);
             double worst = 0.0;
             for (const EdgePoint& p : e.result.outputs->edges.points) {
-                for (const auto& [face, shift] : {std::pair{shell.faces.front(), p.nearShift},
-                                                  std::pair{shell.faces.back(), p.farShift}}) {
-                    worst = std::max(
-                        worst,
-                        std::fabs(fromLine(face(shifted(p, shift)), endFace, {ax, 0.0, az}) - 150));
+                double nearest = INFINITY;
+                for (int k = 0; k <= 20; ++k) {
+                    const double share = k / 20.0;
+                    const PatternPoint cut =
+                        shifted(p, p.nearShift + share * (p.farShift - p.nearShift));
+                    const Point3 near = shell.faces.front()(cut);
+                    const Point3 layer = near + share * (shell.faces.back()(cut) - near);
+                    nearest = std::min(nearest, fromLine(layer, endFace, {ax, 0.0, az}) - 150);
                 }
+                worst = std::max(worst, std::fabs(nearest));
             }
             EXPECT_GT(e.result.outputs->edges.points.size(), 8U);
-            EXPECT_LT(worst, 0.05) << t << " " << beta;
+            EXPECT_LT(worst, 0.01) << t << " " << beta;
         }
     }
     const Edged on =
@@ -363,10 +382,9 @@ TEST(EdgePreparation, TheViewsFigureNamesWhereTheGrooveIsNarrowest) {
     ASSERT_TRUE(figure.groove);
     EXPECT_NEAR(figure.groove->greatest, 45.0, 0.1);
     EXPECT_LT(figure.groove->least, 44.0);
-    const auto narrowest = std::find_if(edges.points.begin(), edges.points.end(),
-                                        [&](const EdgePoint& p) {
-                                            return p.label == figure.groove->narrowestAt;
-                                        });
+    const auto narrowest =
+        std::find_if(edges.points.begin(), edges.points.end(),
+                     [&](const EdgePoint& p) { return p.label == figure.groove->narrowestAt; });
     ASSERT_NE(narrowest, edges.points.end());
     EXPECT_TRUE(narrowest->overLimit);
     EXPECT_FALSE(measureFit(g.result.outputs->pattern, g.joint, nullptr).groove);

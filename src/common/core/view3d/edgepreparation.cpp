@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -17,6 +18,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kStep = 1e-4;
 /** A shift along the pattern is found to this, mm. */
 constexpr double kShiftTolerance = 1e-9;
+/** A fitted cut's layers through the wall are kept out of the other part at this many steps. */
+constexpr int kLayersThroughTheWall = 16;
 
 double degrees(double radians) {
     return radians * 180.0 / kPi;
@@ -186,8 +189,27 @@ std::optional<EdgePoint> edgeAt(const DevelopedPart& part, PatternPoint at, Patt
     point.psiDeg = 180.0 - degrees(std::acos(std::clamp(dot(own, other), -1.0, 1.0)));
     const double fitTilt = std::atan((*nearFit - *farFit) / thickness);
     if (settings.choice == EdgeChoice::Fit) {
-        point.nearShift = *nearFit;
-        point.farShift = *farFit;
+        // The torch cuts a straight line from the near face's edge to the far one's: over a
+        // curved surface the layers between stand off it or enter it by the line's sagitta.
+        // Entering, the wall would rest on its middle; the line goes into the piece until its
+        // deepest layer touches instead, the faces' edges standing off by as much.
+        const auto deepest = [&](double more) {
+            double least = std::numeric_limits<double>::infinity();
+            for (int k = 1; k < kLayersThroughTheWall; ++k) {
+                const double share = static_cast<double>(k) / kLayersThroughTheWall;
+                const PatternPoint q =
+                    along(at, inwards, *nearFit + share * (*farFit - *nearFit) + more);
+                const Point3 layer = nearFace(q) + share * (farFace(q) - nearFace(q));
+                least = std::min(least, partner.contact(layer));
+            }
+            return least;
+        };
+        double more = 0.0;
+        if (deepest(0.0) < -kShiftTolerance) {
+            more = crossing(deepest, span).value_or(0.0);
+        }
+        point.nearShift = *nearFit + more;
+        point.farShift = *farFit + more;
         point.tiltDeg = degrees(fitTilt);
     } else if (settings.choice == EdgeChoice::Groove) {
         const double share = welded.butt ? 0.5 : 1.0;
